@@ -1,5 +1,7 @@
 #include "calc/numbertext.h"
 
+#include "calc/floatchars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -204,7 +206,7 @@ double ParseLeadingNumber(std::string_view text, const char*& end)
     }
 
     double value = 0.0;
-    const std::from_chars_result result = std::from_chars(start, p, value, std::chars_format::general);
+    const std::from_chars_result result = chars::ParseChars(start, p, value);
     if (result.ec == std::errc::result_out_of_range)
         value = (significantDigits > 0 && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
@@ -250,7 +252,7 @@ std::size_t FormatFixed(double value, char* out)
     if (std::fabs(value) < kExactFixedLimit)
         return FormatFixedExact(value, out);
 #endif
-    const std::to_chars_result result = std::to_chars(out, out + kMaxFixedLength, value, std::chars_format::fixed, 6);
+    const std::to_chars_result result = chars::FixedChars(out, out + kMaxFixedLength, value, 6);
     return static_cast<std::size_t>(result.ptr - out);
 }
 
@@ -264,17 +266,16 @@ std::string FixedText(double value, int decimals)
 {
     // Room for the longest double in full, as FormatFixed has.
     char text[kMaxFixedLength];
-    const auto written
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::clamp(decimals, 0, 6));
+    const auto written = chars::FixedChars(text, text + sizeof text, value, std::clamp(decimals, 0, 6));
     return std::string(text, written.ptr);
 }
 
 std::string ShortestText(double value)
 {
     char text[64];
-    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    auto written = chars::ShortestFixedChars(text, text + sizeof text, value);
     if (written.ec != std::errc())
-        written = std::to_chars(text, text + sizeof text, value);
+        written = chars::ShortestChars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
 }
 
@@ -291,7 +292,7 @@ void AssignTruncatedInteger(std::string& text, double value)
         // Converting to an integer is only defined inside its range.
         const char* written = std::fabs(whole) < kInt64Limit
             ? std::to_chars(buffer, last, static_cast<std::int64_t>(whole)).ptr
-            : std::to_chars(buffer, last, whole, std::chars_format::fixed, 0).ptr;
+            : chars::FixedChars(buffer, last, whole, 0).ptr;
         n = static_cast<std::size_t>(written - buffer);
     }
     text.assign(buffer, n);

@@ -1,5 +1,7 @@
 #include "calc/numbertext.h"
 
+#include "calc/floatchars.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vendrel {
 namespace {
@@ -167,6 +170,52 @@ TEST(NumberText, AgreesWithTheCLibraryOnRandomValues)
         ASSERT_EQ(ParseNumber(text), std::strtod(text.c_str(), nullptr)) << text;
     }
 }
+
+#if !defined(_WIN32)
+// The web edition's texts come from the C library's printf and strtod, its
+// C++ library having no floating-point charconv: they must be the very texts
+// to_chars and from_chars give.
+TEST(FloatChars, CLibraryTextsAreTheCxxLibrarys)
+{
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int> scale(-80, 30);
+    const auto text = [](std::to_chars_result written, const char* first) -> std::string {
+        return written.ec == std::errc() ? std::string(first, static_cast<const char*>(written.ptr)) : "too long";
+    };
+    char expected[400];
+    char actual[400];
+    std::vector<double> values = {0.0, -0.0, 1.0, 0.1, 150.5, 1e22, 1e23, 5e-324, 1e300, -1.414711, 2.5, 0.125};
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (i % 2 == 0)
+            value = std::ldexp(static_cast<double>(bits >> 40), scale(random)) * (bits & 1 ? -1 : 1);
+        values.push_back(value);
+    }
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        for (const int decimals : {0, 1, 6}) {
+            ASSERT_EQ(text(chars::c_library::FixedChars(actual, actual + sizeof actual, value, decimals), actual),
+                text(std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, decimals),
+                    expected))
+                << std::hexfloat << value;
+        }
+        // The 64 characters ShortestText gives plain digits, and beyond.
+        ASSERT_EQ(text(chars::c_library::ShortestFixedChars(actual, actual + 64, value), actual),
+            text(std::to_chars(expected, expected + 64, value, std::chars_format::fixed), expected))
+            << std::hexfloat << value;
+        ASSERT_EQ(text(chars::c_library::ShortestChars(actual, actual + 64, value), actual),
+            text(std::to_chars(expected, expected + 64, value), expected))
+            << std::hexfloat << value;
+        const std::string shown = text(std::to_chars(expected, expected + sizeof expected, value), expected);
+        double read = 0.0;
+        chars::c_library::ParseChars(shown.data(), shown.data() + shown.size(), read);
+        ASSERT_EQ(read, value) << shown;
+    }
+}
+#endif
 
 } // namespace
 } // namespace vendrel
