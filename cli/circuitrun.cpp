@@ -6,13 +6,13 @@
 #include "calc/numbertext.h"
 #include "cli/circuittables.h"
 #include "cli/commandline.h"
-#include "cli/exitcodes.h"
-#include "cli/messageout.h"
 #include "cli/options.h"
 #include "design/circuit.h"
 #include "design/circuittexts.h"
 #include "files/circuitreader.h"
 #include "files/platform.h"
+#include "schedule/exitcodes.h"
+#include "schedule/messageout.h"
 
 #include <cerrno>
 #include <cmath>
@@ -20,6 +20,12 @@
 #include <memory>
 
 namespace vendrel::cli {
+
+using schedule::kExitDataError;
+using schedule::kExitIncomplete;
+using schedule::kExitSuccess;
+using schedule::kExitUsage;
+using schedule::Say;
 namespace {
 
 using messages::Message;

@@ -1,16 +1,19 @@
 #include "cli/options.h"
 
 #include "calc/numbertext.h"
-#include "cli/strictcalculation.h"
 #include "design/materials.h"
 #include "design/pipeseries.h"
 #include "design/water.h"
 #include "files/platform.h"
 #include "messages/numbercheck.h"
+#include "schedule/strictcalculation.h"
 
 #include <cmath>
 
 namespace vendrel::cli {
+
+using schedule::CheckInput;
+using schedule::ViscosityFromTemperature;
 namespace {
 
 using messages::Message;

@@ -3,16 +3,16 @@
 #include "calc/numbertext.h"
 #include "cli/circuitrun.h"
 #include "cli/commandline.h"
-#include "cli/csvjob.h"
 #include "cli/designchoices.h"
-#include "cli/exitcodes.h"
-#include "cli/messageout.h"
 #include "cli/options.h"
 #include "cli/platform.h"
 #include "cli/sizelist.h"
-#include "cli/strictcalculation.h"
 #include "cli/usage.h"
 #include "files/platform.h"
+#include "schedule/csvjob.h"
+#include "schedule/exitcodes.h"
+#include "schedule/messageout.h"
+#include "schedule/strictcalculation.h"
 #include "vendrel/version.h"
 
 #include <cerrno>
@@ -42,7 +42,7 @@ int RunSingle(const cli::Options& options)
     SetInputs(fields, options.flow, options.diameter, options.roughness, options.viscosity);
     // A temperature that gave no viscosity is reported; the other inputs are still checked.
     const bool viscosityKnown = !(options.temperatureGiven && options.viscosity.empty());
-    const CalculationOutcome outcome = cli::CalculateStrictly(
+    const CalculationOutcome outcome = schedule::CalculateStrictly(
         fields, {"--flow", "--diameter", "--roughness", viscosityKnown ? "--viscosity" : ""}, problems);
 
     // The flow the load gave and the viscosity the temperature gave, so the
@@ -59,10 +59,10 @@ int RunSingle(const cli::Options& options)
     std::printf("%s\n", fields.m_strStatus.c_str());
 
     for (const Message& problem : problems)
-        cli::Say(stderr, problem, options.language);
+        schedule::Say(stderr, problem, options.language);
     const bool calculated = outcome.zone != CalculationOutcome::Zone::Invalid
         && outcome.zone != CalculationOutcome::Zone::Failed && outcome.finite;
-    return calculated ? cli::kExitSuccess : cli::kExitDataError;
+    return calculated ? schedule::kExitSuccess : schedule::kExitDataError;
 }
 
 int RunCsv(const cli::CommandLine& command, const cli::Options& options)
@@ -74,10 +74,10 @@ int RunCsv(const cli::CommandLine& command, const cli::Options& options)
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     // The command line's fluid, for the cells that leave theirs blank.
     for (const Message& problem : options.problems)
-        cli::Say(stderr, problem, options.language);
+        schedule::Say(stderr, problem, options.language);
     if (!options.problems.empty())
-        return cli::kExitUsage;
-    cli::CsvJobSettings settings;
+        return schedule::kExitUsage;
+    schedule::CsvJobSettings settings;
     settings.materials = &options.library.materials;
     settings.series = options.series;
     settings.bom = options.bom;
@@ -92,16 +92,17 @@ int RunCsv(const cli::CommandLine& command, const cli::Options& options)
     settings.deltaT = command.deltaT.value_or("");
     if (command.csvFile.empty()) {
         const std::string name = Message(MessageId::StandardInput).Text(options.language);
-        return cli::RunCsvJob(stdin, name.c_str(), stdout, stderr, settings);
+        return schedule::RunCsvJob(stdin, name.c_str(), stdout, stderr, settings);
     }
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(files::OpenForReading(command.csvFile), &std::fclose);
     if (!file) {
-        cli::Say(stderr, Message(MessageId::CannotOpen, {{"file", command.csvFile}, {"reason", std::strerror(errno)}}),
+        schedule::Say(stderr,
+            Message(MessageId::CannotOpen, {{"file", command.csvFile}, {"reason", std::strerror(errno)}}),
             options.language);
-        return cli::kExitIncomplete;
+        return schedule::kExitIncomplete;
     }
-    return cli::RunCsvJob(file.get(), command.csvFile.c_str(), stdout, stderr, settings);
+    return schedule::RunCsvJob(file.get(), command.csvFile.c_str(), stdout, stderr, settings);
 }
 
 int Run(const std::vector<std::string>& args, messages::Language language)
@@ -109,34 +110,34 @@ int Run(const std::vector<std::string>& args, messages::Language language)
     cli::CommandLine command;
     Message error;
     if (!cli::ParseCommandLine(args, command, error)) {
-        cli::Say(stderr, error, language);
+        schedule::Say(stderr, error, language);
         std::fprintf(stderr, "%s\n", Message(MessageId::TryHelp).Text(language).c_str());
-        return cli::kExitUsage;
+        return schedule::kExitUsage;
     }
     switch (command.mode) {
     case cli::CommandLine::Mode::Help:
         std::fputs(cli::kUsage, stdout);
-        return cli::kExitSuccess;
+        return schedule::kExitSuccess;
     case cli::CommandLine::Mode::Version:
         std::printf("vendrel-calc %s\n", VENDREL_VERSION);
-        return cli::kExitSuccess;
+        return schedule::kExitSuccess;
     default:
         break;
     }
     // A circuit file's own settings count as options the command line does not give.
     cli::CircuitInput circuit;
     if (command.mode == cli::CommandLine::Mode::Circuit && !cli::ReadCircuitInput(command, circuit, stderr, language))
-        return cli::kExitIncomplete;
+        return schedule::kExitIncomplete;
     cli::Options options;
     options.language = language;
     const bool read = cli::ReadOptions(command, options, error);
     for (const Message& warning : options.library.warnings)
-        cli::Say(stderr, Message(MessageId::LibraryFileLeftOut, {{"problem", warning}}), language);
+        schedule::Say(stderr, Message(MessageId::LibraryFileLeftOut, {{"problem", warning}}), language);
     for (const Message& warning : options.warnings)
-        cli::Say(stderr, warning, language);
+        schedule::Say(stderr, warning, language);
     if (!read) {
-        cli::Say(stderr, cli::OptionFromFile(circuit, error), language);
-        return cli::kExitUsage;
+        schedule::Say(stderr, cli::OptionFromFile(circuit, error), language);
+        return schedule::kExitUsage;
     }
     switch (command.mode) {
     case cli::CommandLine::Mode::Csv:
@@ -148,20 +149,20 @@ int Run(const std::vector<std::string>& args, messages::Language language)
     case cli::CommandLine::Mode::Circuit:
         // A workbook or a PDF on a terminal is bytes the user cannot read.
         if ((options.workbook || options.book) && options.output.empty() && cli::StandardOutputIsTerminal()) {
-            cli::Say(
+            schedule::Say(
                 stderr, Message(options.book ? MessageId::BookToTerminal : MessageId::WorkbookToTerminal), language);
-            return cli::kExitUsage;
+            return schedule::kExitUsage;
         }
         return cli::RunCircuit(circuit, options, stdout, stderr);
     case cli::CommandLine::Mode::MaterialList:
         cli::PrintMaterialList(options.library.materials, stdout);
-        return cli::kExitSuccess;
+        return schedule::kExitSuccess;
     case cli::CommandLine::Mode::FittingsList:
         cli::PrintFittingsList(stdout);
-        return cli::kExitSuccess;
+        return schedule::kExitSuccess;
     case cli::CommandLine::Mode::SeriesList:
         cli::PrintSeriesList(options.library.series, options.fileSeries ? &*options.fileSeries : nullptr, stdout);
-        return cli::kExitSuccess;
+        return schedule::kExitSuccess;
     default:
         return RunSingle(options);
     }
@@ -177,11 +178,11 @@ int vendrel::cli::RunProgram(const std::vector<std::string>& args)
     // closed pipe must not end in success, whatever the mode.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout) || std::fclose(stdout) != 0) {
-        if (status != cli::kExitIncomplete)
-            cli::Say(stderr,
+        if (status != schedule::kExitIncomplete)
+            schedule::Say(stderr,
                 Message(MessageId::CannotWriteResults, {{"reason", std::strerror(errno != 0 ? errno : EIO)}}),
                 language);
-        return cli::kExitIncomplete;
+        return schedule::kExitIncomplete;
     }
     return status;
 }

@@ -3,15 +3,15 @@
 #include "calc/frictioncalc.h"
 #include "calc/numbertext.h"
 #include "calc/zonenames.h"
-#include "cli/exitcodes.h"
-#include "cli/messageout.h"
 #include "cli/options.h"
-#include "cli/strictcalculation.h"
 #include "cli/tablewriter.h"
 #include "design/materials.h"
 #include "design/pipeseries.h"
 #include "design/sizing.h"
 #include "design/velocitylimits.h"
+#include "schedule/exitcodes.h"
+#include "schedule/messageout.h"
+#include "schedule/strictcalculation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,12 @@
 #include <vector>
 
 namespace vendrel::cli {
+
+using schedule::kExitDataError;
+using schedule::kExitSuccess;
+using schedule::kExitUsage;
+using schedule::ReportOutcome;
+using schedule::Say;
 namespace {
 
 constexpr char kRecommended[] = "*";

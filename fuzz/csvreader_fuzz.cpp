@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the CSV schedule job: it must either finish or stop
 // with a message, and every row it wrote must be whole.
-#include "cli/csvjob.h"
+#include "schedule/csvjob.h"
 #include "design/pipeseries.h"
 
 #include <cstddef>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::rewind(in.get());
     // The default series, as vendrel-calc gives it, for the DN sizes.
     static const vendrel::design::SeriesCatalog series;
-    vendrel::cli::CsvJobSettings settings;
+    vendrel::schedule::CsvJobSettings settings;
     settings.series = &series.Default();
     // Half the runs with the command line's brine for the cells left blank.
     if (size % 2 != 0) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.temperature = "-5";
         settings.deltaT = "5";
     }
-    const int status = vendrel::cli::RunCsvJob(in.get(), "fuzz", out.get(), err.get(), settings);
+    const int status = vendrel::schedule::RunCsvJob(in.get(), "fuzz", out.get(), err.get(), settings);
 
     const long written = std::ftell(out.get());
     const long reported = std::ftell(err.get());

@@ -1,5 +1,5 @@
-#include "cli/csvjob.h"
 #include "design/pipeseries.h"
+#include "schedule/csvjob.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 namespace {
 
 struct JobOutput {
@@ -525,4 +525,4 @@ TEST(CsvJob, QuotedCellMaySpanLinesAndLinesAreCountedPastIt)
 }
 
 } // namespace
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 // Rows held back and written in blocks, whole rows at a time, so that a stop
 // leaves no partial row. A row is filled in place in room asked for ahead.
@@ -29,4 +29,4 @@ private:
     std::size_t m_size = 0;
 };
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 // A schedule row's cells that say what flows and how much: blank where the
 // row has none.
@@ -50,4 +50,4 @@ private:
     std::string m_key;
 };
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -1,19 +1,19 @@
-#include "cli/csvjob.h"
+#include "schedule/csvjob.h"
 
 #include "calc/fieldlabels.h"
 #include "calc/frictioncalc.h"
 #include "calc/zonenames.h"
-#include "cli/exitcodes.h"
-#include "cli/messageout.h"
-#include "cli/rowbuffer.h"
-#include "cli/schedulefluids.h"
-#include "cli/schedulesizes.h"
-#include "cli/strictcalculation.h"
 #include "design/fluids.h"
 #include "design/materials.h"
 #include "files/columns.h"
 #include "files/csvcells.h"
 #include "files/csvreader.h"
+#include "schedule/exitcodes.h"
+#include "schedule/messageout.h"
+#include "schedule/rowbuffer.h"
+#include "schedule/schedulefluids.h"
+#include "schedule/schedulesizes.h"
+#include "schedule/strictcalculation.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 namespace {
 
 using messages::Message;
@@ -424,4 +424,4 @@ int RunCsvJob(std::FILE* in, const char* inputName, std::FILE* out, std::FILE* e
     return CsvJob(inputName, out, err, settings).Run(in);
 }
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 inline constexpr int kExitSuccess = 0;
 // Every result was written, but some could not be calculated: an input that
@@ -11,4 +11,4 @@ inline constexpr int kExitUsage = 2;
 // malformed, or the output could not be written.
 inline constexpr int kExitIncomplete = 3;
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

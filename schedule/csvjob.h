@@ -10,7 +10,7 @@ class MaterialCatalog;
 struct PipeSeries;
 } // namespace vendrel::design
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 struct CsvJobSettings {
     // The materials a "material" column may name; the built-in ones where null.
@@ -47,4 +47,4 @@ struct CsvJobSettings {
 int RunCsvJob(
     std::FILE* in, const char* inputName, std::FILE* out, std::FILE* err, const CsvJobSettings& settings = {});
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -1,8 +1,8 @@
-#include "cli/rowbuffer.h"
+#include "schedule/rowbuffer.h"
 
 #include <algorithm>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 RowBuffer::RowBuffer(std::FILE* out, bool flushEachWrite)
     : m_out(out)
@@ -24,4 +24,4 @@ bool RowBuffer::Write()
     return written;
 }
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -1,12 +1,12 @@
-#include "cli/schedulefluids.h"
+#include "schedule/schedulefluids.h"
 
 #include "calc/numbertext.h"
-#include "cli/strictcalculation.h"
 #include "design/fluids.h"
 #include "files/columns.h"
 #include "messages/numbercheck.h"
+#include "schedule/strictcalculation.h"
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 namespace {
 
 using messages::Message;
@@ -121,4 +121,4 @@ bool ScheduleFluids::Resolve(const FluidCells& cells, bool byLoad, Known& known,
     return true;
 }
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

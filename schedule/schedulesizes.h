@@ -10,7 +10,7 @@ namespace vendrel::design {
 struct PipeSeries;
 }
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 // A schedule's diameter cell as calculated: a bore as it stands; a size as
 // drawings write it (D219×6) or a nominal size of the series (DN50, where
@@ -19,4 +19,4 @@ namespace vendrel::cli {
 std::string_view DiameterOfCell(std::string_view cell, const design::PipeSeries* series, std::string& bore,
     std::vector<messages::Message>& problems, bool& unusable);
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

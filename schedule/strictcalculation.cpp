@@ -1,11 +1,11 @@
-#include "cli/strictcalculation.h"
+#include "schedule/strictcalculation.h"
 
 #include "calc/frictioncalc.h"
 #include "calc/numbertext.h"
 #include "design/water.h"
 #include "messages/numbercheck.h"
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 namespace {
 
 using messages::Message;
@@ -103,4 +103,4 @@ void ReportOutcome(const CalculationOutcome& outcome, std::vector<Message>& prob
         problems.push_back(Message(MessageId::ResultsNotFinite));
 }
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

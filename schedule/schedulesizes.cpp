@@ -1,8 +1,8 @@
-#include "cli/schedulesizes.h"
+#include "schedule/schedulesizes.h"
 
 #include "design/sizetext.h"
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 namespace {
 
 using messages::Message;
@@ -58,4 +58,4 @@ std::string_view DiameterOfCell(std::string_view cell, const design::PipeSeries*
     return cell;
 }
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vendrel::cli {
+namespace vendrel::schedule {
 
 // What each front end of vendrel-calc calls the four inputs, in the order
 // flow, diameter, roughness, viscosity ("--flow" or the CSV column "flow").
@@ -53,4 +53,4 @@ void ReportOutcome(const CalculationOutcome& outcome, std::vector<messages::Mess
 std::optional<std::string> ViscosityFromTemperature(
     std::string_view text, std::string_view name, std::vector<messages::Message>& problems);
 
-} // namespace vendrel::cli
+} // namespace vendrel::schedule
