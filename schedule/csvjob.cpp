@@ -79,6 +79,7 @@ public:
         , m_err(err)
         , m_rowByRow(settings.rowByRow)
         , m_language(settings.language)
+        , m_program(settings.program)
         , m_lineEnd(settings.bom ? "\r\n" : "\n")
         , m_materials(settings.materials != nullptr ? *settings.materials : m_builtIn)
         , m_series(settings.series)
@@ -303,7 +304,7 @@ private:
             Message(MessageId::InFileAt,
                 {{"file", m_inputName},
                     {"problem", Message(MessageId::AtLine, {{"line", line}, {"problem", warning}})}}),
-            m_language);
+            m_language, m_program);
     }
 
     void ReportRow(long line)
@@ -316,12 +317,12 @@ private:
                     {"problem",
                         Message(MessageId::AtLine,
                             {{"line", line}, {"problem", std::move(m_problems), MessageId::ListSeparator}})}}),
-            m_language);
+            m_language, m_program);
     }
 
     int WriteFailed()
     {
-        Say(m_err, Message(MessageId::CannotWriteResults, {{"reason", std::strerror(errno)}}), m_language);
+        Say(m_err, Message(MessageId::CannotWriteResults, {{"reason", std::strerror(errno)}}), m_language, m_program);
         return kExitIncomplete;
     }
 
@@ -344,7 +345,7 @@ private:
             Message(MessageId::InFile,
                 {{"file", m_inputName},
                     {"problem", Message(id, {{"count", m_rowsNotCalculated}, {"listed", kMaxRowReports}})}}),
-            m_language);
+            m_language, m_program);
     }
 
     int Report(long line, const Message& problem)
@@ -352,7 +353,7 @@ private:
         return Stop([&] {
             Say(m_err,
                 Message(MessageId::InFileAt, {{"file", m_inputName}, {"problem", messages::AtLine(line, problem)}}),
-                m_language);
+                m_language, m_program);
         });
     }
 
@@ -366,7 +367,7 @@ private:
                 lines == 0 ? Message(MessageId::CannotRead, {{"file", m_inputName}, {"reason", reader.Error()}})
                            : Message(MessageId::CannotReadAfterLine,
                                {{"file", m_inputName}, {"line", lines}, {"reason", reader.Error()}}),
-                m_language);
+                m_language, m_program);
         });
     }
 
@@ -391,6 +392,7 @@ private:
     std::FILE* m_err;
     bool m_rowByRow;
     messages::Language m_language;
+    const char* m_program;
     std::string_view m_lineEnd;
     design::MaterialCatalog m_builtIn;
     const design::MaterialCatalog& m_materials;

@@ -23,6 +23,8 @@ struct CsvJobSettings {
     // Each row written as soon as it is calculated, for someone watching.
     bool rowByRow = false;
     messages::Language language = messages::Language::English;
+    // The name each message begins with; none where "" (the web page).
+    const char* program = "vendrel-calc";
     // What a blank fluid, concentration, temperature or delta_t cell takes
     // (the command line's); "" for the default, water at 10 °C. A row's own
     // viscosity stands over them.

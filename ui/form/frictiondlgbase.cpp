@@ -85,6 +85,12 @@ void FrictionDlgBase::ApplyMaterial(int material)
     CalculateWhenComplete();
 }
 
+int FrictionDlgBase::MaterialIndex(std::string_view text) const
+{
+    const design::Material* found = m_library.materials.Find(text);
+    return found == nullptr ? -1 : static_cast<int>(found - &*m_library.materials.begin());
+}
+
 void FrictionDlgBase::CalculateWhenComplete()
 {
     const auto blank = [this](ControlId id) { return ControlText(id).find_first_not_of(" \t") == std::string::npos; };

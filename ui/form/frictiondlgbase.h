@@ -40,6 +40,10 @@ protected:
     int MaterialCount() const { return m_library.materials.size(); }
     std::string MaterialItem(int material) const { return MaterialItemText(m_library.materials, material); }
     void ApplyMaterial(int material);
+    // The material whose key (in any case) or Chinese name text is, the
+    // series whose key it is; -1 for none.
+    int MaterialIndex(std::string_view text) const;
+    int SeriesIndex(std::string_view key) const { return m_library.series.IndexOf(key); }
     // The size window's series: the built-in ones, then the user's own, the
     // one last chosen first offered.
     int SeriesCount() const { return m_library.series.size(); }
@@ -55,6 +59,9 @@ protected:
     // What of the user's own files could not be read, for a message when
     // the dialog opens; empty when all could.
     std::string LibraryWarnings() const;
+
+    // The built-in and the user's own series and materials.
+    const files::UserLibrary& Library() const { return m_library; }
 
     virtual std::string ControlText(ControlId id) const = 0;
     // Called only for a text that differs from the control's: rewriting an
