@@ -4,17 +4,20 @@
 #   install-deps.sh            build + run the calculator (Qt 6 and its Chinese texts, CJK font)
 #   install-deps.sh --package  also what building the Debian package needs
 #   install-deps.sh --windows  also the Windows edition's cross-compiler (mingw-w64) and Wine to test it
+#   install-deps.sh --web      also emscripten for the web edition, and Chromium to test it
 #   install-deps.sh --test     also the test tools (Xvfb, locales, clang fuzzer runtime, validators),
-#                              and the --package and --windows sets
+#                              and the --package, --windows and --web sets
 set -euo pipefail
 
 want_tests=0
 want_package=0
 want_windows=0
+want_web=0
 case "${1:-}" in
---test) want_tests=1 want_package=1 want_windows=1 ;;
+--test) want_tests=1 want_package=1 want_windows=1 want_web=1 ;;
 --package) want_package=1 ;;
 --windows) want_windows=1 ;;
+--web) want_web=1 ;;
 esac
 
 # dpkg-dev and zlib: the C libraries every edition builds in from their
@@ -43,11 +46,16 @@ windows_pkgs=(
   googletest libbenchmark-dev
   librsvg2-bin imagemagick nsis zip
 )
+# Debian's emscripten compiles the core to WebAssembly (its optimiser runs
+# under the system's Node.js, which npm comes with); the page is tested in
+# Debian's Chromium, driven by puppeteer-core from the npm registry.
+web_pkgs=(emscripten nodejs chromium)
 
 pkgs=("${run_pkgs[@]}")
 [ "$want_package" = 1 ] && pkgs+=("${package_pkgs[@]}")
 [ "$want_tests" = 1 ] && pkgs+=("${test_pkgs[@]}")
 [ "$want_windows" = 1 ] && pkgs+=("${windows_pkgs[@]}")
+[ "$want_web" = 1 ] && pkgs+=("${web_pkgs[@]}")
 
 missing=()
 for p in "${pkgs[@]}"; do

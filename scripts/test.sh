@@ -2,7 +2,8 @@
 # Installs what the tests need, then builds and runs every test twice: in an
 # optimised build and under AddressSanitizer + UndefinedBehaviorSanitizer;
 # then the Windows edition, cross-built with mingw-w64 and tested under Wine;
-# finally gives each libFuzzer target a short run.
+# then the web edition, built with emscripten and tested under Node and in
+# Chromium; finally gives each libFuzzer target a short run.
 #   scripts/test.sh               (set VENDREL_FUZZ_SECONDS to change the fuzz run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,6 +75,17 @@ else
     jobs=1 run_tests windows --repeat until-pass:2
     stop_wineserver
     unset WINEPREFIX WINEDEBUG
+fi
+
+echo "== web"
+if ! command -v emcc >/dev/null || ! command -v chromium >/dev/null; then
+    echo "web: cannot build or test the web edition: emscripten or Chromium missing" \
+        "(scripts/install-deps.sh --web installs them)"
+    failed=$((failed + 1))
+else
+    cmake --preset web >/dev/null
+    cmake --build --preset web -j"$jobs"
+    run_tests web
 fi
 
 echo "== fuzz"

@@ -85,7 +85,7 @@ function buildForm(container, form, make) {
 function control(c, idPrefix) {
   switch (c.kind) {
   case 'label': {
-    const e = element(c.labelFor !== -1 ? 'label' : 'span', {}, c.text);
+    const e = element(c.labelFor !== -1 ? 'label' : 'span', c.id !== -1 ? {id: `${idPrefix}${c.id}`} : {}, c.text);
     if (c.labelFor !== -1)
       e.htmlFor = `${idPrefix}${c.labelFor}`;
     return e;
@@ -327,7 +327,10 @@ function openSizes() {
   list.addEventListener('keydown', (event) => {
     if (!table || !table.rows.length)
       return;
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      apply();
+    } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
       event.preventDefault();
       select(Math.max(0, Math.min(table.rows.length - 1, selected + (event.key === 'ArrowDown' ? 1 : -1))));
     }
@@ -374,6 +377,7 @@ function updateAddress() {
 // there; the result shown at once.
 function openLink() {
   const params = new URLSearchParams(location.search);
+  pullTexts(); // the entries the form opens with, where the link names none
   for (const [name, id] of Object.entries(kEntryIds)) {
     if (params.has(name))
       entry(id).value = params.get(name);
